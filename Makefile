@@ -42,7 +42,8 @@ fuzz:
 	@$(call build,$@,$(BUILD_TOOLS) $(CLANG_TOOLS))
 	@mkdir -p build/fuzz/corpus
 	build/fuzz/fuzz/veltrik_fuzz build/fuzz/corpus fuzz/seeds -dict=fuzz/uci.dict -max_len=512 \
-	  -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ -verbosity=0 -print_final_stats=1
+	  -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ \
+	  -verbosity=0 -print_funcs=0 -print_final_stats=1
 
 format:
 	@scripts/require clang-format
