@@ -16,6 +16,7 @@ constexpr std::array<double, 20> aiPieceValues{
     0.0, -1.0, -3.0, -3.0, -5.0, -9.5, -1000000.0, 0.0, 0.0, 0.0};
 
 constexpr double movesPerPawn = 60.0;
+constexpr double checkmateScore = 10000000.0;
 constexpr double rootAlpha = -checkmateScore - 1.0;
 constexpr double rootBeta = checkmateScore;
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -67,8 +68,9 @@ double negamaxSearch(double alpha, double beta, std::int32_t depth, const Board&
 double minmaxSearch(std::int32_t depth, const Board& board) {
   return searchPosition(depth, board, [&](const MoveList& moves) {
     double best = -infinity;
-    for (const Move move : moves)
+    for (const Move move : moves) {
       best = std::max(best, -minmaxSearch(depth - 1, doMove(move, board)));
+    }
     return best;
   });
 }

@@ -11,8 +11,6 @@
 
 namespace veltrik::ai_detail {
 
-inline constexpr double checkmateScore = 10000000.0;
-
 /// `start` plus the numbers, strictly from first to last.
 double aiSum(std::span<const double> numbers, double start);
 

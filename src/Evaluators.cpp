@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "Utils.h"
+
 namespace veltrik {
 namespace {
 
@@ -61,7 +63,7 @@ void addMovesAt(Square square, const Board& board, Activity& activity) {
 double interestOf(const Terms& terms, bool whiteToMove, bool isInCheck) {
   const double checkFlag = isInCheck ? 1.0 : 0.0;
   const double blackLead = terms.black.mobility - terms.white.mobility;
-  const double moverLead = whiteToMove ? -blackLead : blackLead;
+  const double moverLead = negIf(whiteToMove, blackLead);
   return ((checkFlag * checkInterest + moverLead * mobilityInterest) +
           terms.white.threatSum * threatInterest) +
          terms.black.threatSum * threatInterest;
@@ -76,7 +78,7 @@ double mobilityValue(const Activity& activity, bool isInCheck) {
 double valueOf(const Terms& terms, const Board& board, bool isInCheck) {
   const bool whiteToMove = board.whoseTurn;
   if (isInCheck && !hasLegalMove(board)) {
-    return terms.material + (whiteToMove ? -checkmateValue : checkmateValue);
+    return terms.material + negIf(whiteToMove, checkmateValue);
   }
   const double mobilityBalance = mobilityValue(terms.white, isInCheck && whiteToMove) -
                                  mobilityValue(terms.black, isInCheck && !whiteToMove);

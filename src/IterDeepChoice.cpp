@@ -18,8 +18,8 @@ const GameLeaf* bestLeaf(bool player, const GameTree& tree) {
   for (const GameTree& child : children) {
     if (const GameLeaf* outcome = bestLeaf(!player, child)) outcomes.push_back(outcome);
   }
-  if (outcomes.empty()) return nullptr;
-  return maxBy([=](const GameLeaf* leaf) { return negUnless(player, leaf->value()); }, outcomes);
+  const auto scoreOf = [=](const GameLeaf* leaf) { return negUnless(player, leaf->value()); };
+  return maybeMaxBy(scoreOf, outcomes).value_or(nullptr);
 }
 
 }  // namespace
